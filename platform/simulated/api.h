@@ -1,0 +1,122 @@
+// The Win32 calls that this project makes, for the Linux build. Structures hold only the fields
+// that somebody here looks at. Boxes and debugger output go nowhere, and there is no serial device,
+// unless a test says otherwise through simulation.h.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+
+#define WINAPI
+
+using BOOL = int;
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using UINT = unsigned;
+using HANDLE = void*;
+using HMODULE = void*;
+using FARPROC = void (*)();
+
+constexpr BOOL FALSE = 0;
+constexpr BOOL TRUE = 1;
+inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(-1);
+
+// Errors
+
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
+constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_GEN_FAILURE = 31;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
+constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
+constexpr DWORD ERROR_NOT_OWNER = 288;
+constexpr DWORD ERROR_MR_MID_NOT_FOUND = 317;
+constexpr DWORD ERROR_DEVICE_NOT_CONNECTED = 1167;
+
+constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x100;
+constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x200;
+constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x1000;
+
+DWORD GetLastError();
+void SetLastError(DWORD error);
+// Always allocates. The text is "Error 5.\r\n" for code 5, and none for codes from 0x10000 up.
+DWORD FormatMessageA(DWORD flags, const void* source, DWORD error, DWORD language, char* buffer,
+                     DWORD size, va_list* inserts);
+void* LocalFree(void* memory);
+
+// The system and its user
+
+constexpr UINT MB_OK = 0;
+constexpr UINT MB_ICONERROR = 0x10;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_TOPMOST = 0x40000;
+constexpr int IDOK = 1;
+
+struct SYSTEMTIME {
+    WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+
+struct OSVERSIONINFOA {
+    DWORD dwOSVersionInfoSize, dwMajorVersion, dwMinorVersion;
+};
+
+int MessageBoxA(void* owner, const char* text, const char* title, UINT flags);
+void OutputDebugStringA(const char* text);
+void GetLocalTime(SYSTEMTIME* now);
+BOOL GetVersionExA(OSVERSIONINFOA* version);  // 5.1, which is Windows XP
+HMODULE GetModuleHandleA(const char* name);
+FARPROC GetProcAddress(HMODULE library, const char* name);
+
+// Handles and waiting
+
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_ABANDONED = 0x80;
+constexpr DWORD WAIT_TIMEOUT = 0x102;
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+BOOL CloseHandle(HANDLE h);
+void Sleep(DWORD ms);
+DWORD WaitForSingleObject(HANDLE h, DWORD timeout_ms);
+HANDLE CreateMutexA(void* security, BOOL owned, const char* name);
+BOOL ReleaseMutex(HANDLE h);
+
+// The serial device
+
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD EV_RXCHAR = 1;
+constexpr BYTE NOPARITY = 0;
+constexpr BYTE ONESTOPBIT = 0;
+constexpr DWORD DTR_CONTROL_ENABLE = 1;
+constexpr DWORD RTS_CONTROL_DISABLE = 0;
+
+struct DCB {
+    DWORD DCBlength, BaudRate;
+    BYTE ByteSize, Parity, StopBits;
+    DWORD fOutxCtsFlow, fDtrControl, fRtsControl, fAbortOnError;
+    WORD XonLim;
+};
+
+// Of these the device obeys ReadTotalTimeoutConstant alone, where 0 means no limit.
+struct COMMTIMEOUTS {
+    DWORD ReadIntervalTimeout, ReadTotalTimeoutMultiplier, ReadTotalTimeoutConstant;
+    DWORD WriteTotalTimeoutMultiplier, WriteTotalTimeoutConstant;
+};
+
+struct OVERLAPPED;
+
+HANDLE CreateFileA(const char* name, DWORD access, DWORD sharing, void* security, DWORD creation,
+                   DWORD flags, HANDLE model);
+BOOL SetupComm(HANDLE h, DWORD inqueue, DWORD outqueue);
+BOOL GetCommState(HANDLE h, DCB* dcb);
+BOOL SetCommState(HANDLE h, DCB* dcb);
+BOOL GetCommTimeouts(HANDLE h, COMMTIMEOUTS* to);
+BOOL SetCommTimeouts(HANDLE h, COMMTIMEOUTS* to);
+BOOL SetCommMask(HANDLE h, DWORD mask);
+BOOL ReadFile(HANDLE h, void* buffer, DWORD size, DWORD* count, OVERLAPPED* overlapped);
+BOOL WriteFile(HANDLE h, const void* buffer, DWORD size, DWORD* count, OVERLAPPED* overlapped);
