@@ -1,0 +1,11 @@
+// Bytes as text for people: printable runs in quotes and other bytes in hex, as in "OK",0d,0a.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The quote, the backslash and every byte in `escapechars` stand inside the quotes as \", \\, \t,
+// \n, \r or \xNN. With `breaklines`, a run of CR and LF bytes brings a line feed into the result,
+// but one byte late: behind the first byte after the run.
+std::string escape(const std::vector<unsigned char>& data, const std::string& escapechars,
+                   bool breaklines);
