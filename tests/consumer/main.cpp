@@ -1,0 +1,7 @@
+#include "debug.h"
+#include "escape.h"
+
+int main() {
+    debugstdouton();
+    debugprintf("%hs\n", escape({'O', 'K', '\r'}, "", false).c_str());
+}

@@ -1,0 +1,12 @@
+#include "stringformat.h"
+
+#include "support.h"
+
+namespace {
+
+// Not for Windows, whose formatter leaves such a character out and carries on.
+TEST(stringformat, is_empty_when_the_format_cannot_be_rendered) {
+    EXPECT_EQ(stringformat("before %ls", L"\x20AC"), "");
+}
+
+}  // namespace
