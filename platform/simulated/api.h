@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #define WINAPI
 
@@ -34,7 +35,11 @@ constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
 constexpr DWORD ERROR_NOT_OWNER = 288;
 constexpr DWORD ERROR_MR_MID_NOT_FOUND = 317;
+constexpr DWORD ERROR_OPERATION_ABORTED = 995;
+constexpr DWORD ERROR_IO_INCOMPLETE = 996;
+constexpr DWORD ERROR_IO_PENDING = 997;
 constexpr DWORD ERROR_DEVICE_NOT_CONNECTED = 1167;
+constexpr DWORD ERROR_TIMEOUT = 1460;
 
 constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x100;
 constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x200;
@@ -70,7 +75,7 @@ BOOL GetVersionExA(OSVERSIONINFOA* version);  // 5.1, which is Windows XP
 HMODULE GetModuleHandleA(const char* name);
 FARPROC GetProcAddress(HMODULE library, const char* name);
 
-// Handles and waiting
+// Handles, threads and waiting
 
 constexpr DWORD INFINITE = 0xFFFFFFFF;
 constexpr DWORD WAIT_OBJECT_0 = 0;
@@ -78,17 +83,33 @@ constexpr DWORD WAIT_ABANDONED = 0x80;
 constexpr DWORD WAIT_TIMEOUT = 0x102;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
+struct CRITICAL_SECTION {
+    std::recursive_mutex* mutex;
+};
+
 BOOL CloseHandle(HANDLE h);
 void Sleep(DWORD ms);
 DWORD WaitForSingleObject(HANDLE h, DWORD timeout_ms);
+// Waits for any one of them; `all` is not supported.
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL all, DWORD timeout_ms);
 HANDLE CreateMutexA(void* security, BOOL owned, const char* name);
 BOOL ReleaseMutex(HANDLE h);
+HANDLE CreateEventA(void* security, BOOL manualreset, BOOL signalled, const char* name);
+BOOL SetEvent(HANDLE h);
+HANDLE CreateThread(void* security, std::size_t stacksize, DWORD (*start)(void*), void* argument,
+                    DWORD flags, DWORD* id);
+void InitializeCriticalSection(CRITICAL_SECTION* section);
+void DeleteCriticalSection(CRITICAL_SECTION* section);
+void EnterCriticalSection(CRITICAL_SECTION* section);
+void LeaveCriticalSection(CRITICAL_SECTION* section);
 
-// The serial device
+// The serial device. As on Windows, the reads, writes and waits on a handle run one at a time
+// unless it was opened with FILE_FLAG_OVERLAPPED.
 
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD FILE_FLAG_OVERLAPPED = 0x40000000;
 constexpr DWORD EV_RXCHAR = 1;
 constexpr BYTE NOPARITY = 0;
 constexpr BYTE ONESTOPBIT = 0;
@@ -108,7 +129,11 @@ struct COMMTIMEOUTS {
     DWORD WriteTotalTimeoutMultiplier, WriteTotalTimeoutConstant;
 };
 
-struct OVERLAPPED;
+struct OVERLAPPED {
+    DWORD Internal;      // the error code, ERROR_IO_PENDING until the call has ended
+    DWORD InternalHigh;  // the bytes moved
+    HANDLE hEvent;
+};
 
 HANDLE CreateFileA(const char* name, DWORD access, DWORD sharing, void* security, DWORD creation,
                    DWORD flags, HANDLE model);
@@ -120,3 +145,6 @@ BOOL SetCommTimeouts(HANDLE h, COMMTIMEOUTS* to);
 BOOL SetCommMask(HANDLE h, DWORD mask);
 BOOL ReadFile(HANDLE h, void* buffer, DWORD size, DWORD* count, OVERLAPPED* overlapped);
 BOOL WriteFile(HANDLE h, const void* buffer, DWORD size, DWORD* count, OVERLAPPED* overlapped);
+BOOL WaitCommEvent(HANDLE h, DWORD* events, OVERLAPPED* overlapped);
+BOOL GetOverlappedResult(HANDLE h, OVERLAPPED* overlapped, DWORD* count, BOOL wait);
+BOOL CancelIo(HANDLE h);

@@ -28,6 +28,12 @@ BOOL failwith(DWORD error) {
     return FALSE;
 }
 
+DWORD event::take() {
+    if (!signalled) return WAIT_TIMEOUT;
+    signalled = manualreset;
+    return WAIT_OBJECT_0;
+}
+
 void call::begin(const std::string& name, const std::string& shown) {
     if (state.recording) state.calls.push_back(name + "(" + shown + ")");
 

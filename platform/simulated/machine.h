@@ -2,10 +2,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "simulation.h"
 
@@ -16,15 +18,39 @@ struct object {
     virtual ~object() = default;
 };
 
+struct waitable : object {
+    // The result of a wait that ends now; WAIT_TIMEOUT when it has to go on.
+    virtual DWORD take() = 0;
+};
+
+struct event : waitable {
+    DWORD take() override;
+
+    bool manualreset = true;
+    bool signalled = false;
+};
+
+// An overlapped call that has not ended.
+struct pendingcall {
+    HANDLE port;
+    std::thread::id starter;
+    bool cancelled = false;
+};
+
 struct device {
-    void say(const std::string& bytes) { unread.insert(unread.end(), bytes.begin(), bytes.end()); }
+    void say(const std::string& bytes) {
+        unread.insert(unread.end(), bytes.begin(), bytes.end());
+        if (!bytes.empty()) events |= EV_RXCHAR;
+    }
 
     std::string name;
     responder respond;
     bool plugged = false;
+    bool flooding = false;
     std::deque<DWORD> writelimits;
     std::string heard;
     std::deque<char> unread;
+    DWORD events = 0;  // since WaitCommEvent last reported any
     // Unlike anything the project asks for, so that a setting it forgets shows.
     DCB line{sizeof(DCB), 9600, 7, 2, 2, 1, 0, 2, 1, 2048};
     COMMTIMEOUTS timeouts{1, 1, 0, 1, 1};
@@ -46,6 +72,7 @@ struct machine : script {
     std::condition_variable changed;
     std::map<HANDLE, std::shared_ptr<object>> handles;
     std::uintptr_t lasthandle = 0;
+    std::list<pendingcall> pending;
 };
 
 // Exclusive access to the machine. Letting go of it has all waiting threads look again.

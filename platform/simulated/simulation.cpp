@@ -37,7 +37,7 @@ std::vector<std::string> simulation::calls(const std::string& prefix) const {
 
 std::size_t simulation::leftovers() const {
     const machinelock m;
-    return m->handles.size() - m->earlierhandles;
+    return m->handles.size() - m->earlierhandles + m->pending.size();
 }
 
 void simulation::plug(const std::string& name, responder respond) {
@@ -55,6 +55,12 @@ void simulation::unplug() {
 
 void simulation::say(const std::string& bytes) {
     machinelock()->cable->say(bytes);
+}
+
+void simulation::flood() {
+    const machinelock m;
+    m->cable->flooding = true;
+    m->cable->events |= EV_RXCHAR;
 }
 
 void simulation::limitwrites(std::deque<DWORD> limits) {

@@ -38,15 +38,17 @@ public:
     void load(const std::string& library, exports functions);
 
     // The calls so far that begin with `prefix`, in order, as in "Sleep(100)". Handles and other
-    // addresses are left out, and so are the calls that only touch the last-error value.
+    // addresses are left out, and so are critical sections and the last-error value.
     std::vector<std::string> calls(const std::string& prefix = "") const;
-    // The handles opened during the simulation and not closed.
+    // The handles opened during the simulation and not closed, plus the calls still pending.
     std::size_t leftovers() const;
 
     // Connects a fresh device, which is silent without a responder. The rest is about that device.
     void plug(const std::string& name, responder respond = nullptr);
     void unplug();
     void say(const std::string& bytes);
+    // From now on the device always has more to say.
+    void flood();
     // The coming writes succeed, but each takes no more bytes than its entry allows.
     void limitwrites(std::deque<DWORD> limits);
     std::string heard() const;

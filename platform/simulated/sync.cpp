@@ -8,11 +8,6 @@ using namespace simulated;
 
 namespace {
 
-struct waitable : object {
-    // The result of a wait that ends now; WAIT_TIMEOUT when it has to go on.
-    virtual DWORD take() = 0;
-};
-
 struct mutex : waitable {
     DWORD take() override;
 
@@ -42,6 +37,23 @@ DWORD mutex::take() {
     return std::exchange(abandoned, false) ? WAIT_ABANDONED : WAIT_OBJECT_0;
 }
 
+DWORD waitforany(call&& c, DWORD count, const HANDLE* handles, DWORD timeout_ms) {
+    std::vector<std::shared_ptr<waitable>> targets;
+    for (DWORD i = 0; i < count; ++i) {
+        targets.push_back(c.find<waitable>(handles[i]));
+        if (!targets.back()) return WAIT_FAILED;
+    }
+    DWORD result = WAIT_TIMEOUT;
+    c.await(timeout_ms, [&] {
+        for (DWORD i = 0; i < count && result == WAIT_TIMEOUT; ++i) {
+            const DWORD taken = targets[i]->take();
+            if (taken != WAIT_TIMEOUT) result = taken + i;
+        }
+        return result != WAIT_TIMEOUT;
+    });
+    return result;
+}
+
 }  // namespace
 
 BOOL CloseHandle(HANDLE h) {
@@ -54,12 +66,11 @@ void Sleep(DWORD ms) {
 }
 
 DWORD WaitForSingleObject(HANDLE h, DWORD timeout_ms) {
-    call c("WaitForSingleObject", timeout_ms);
-    const auto target = c.find<waitable>(h);
-    if (!target) return WAIT_FAILED;
-    DWORD result = WAIT_TIMEOUT;
-    c.await(timeout_ms, [&] { return (result = target->take()) != WAIT_TIMEOUT; });
-    return result;
+    return waitforany(call("WaitForSingleObject", timeout_ms), 1, &h, timeout_ms);
+}
+
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL, DWORD timeout_ms) {
+    return waitforany(call("WaitForMultipleObjects", timeout_ms), count, handles, timeout_ms);
 }
 
 HANDLE CreateMutexA(void*, BOOL owned, const char*) {
@@ -77,4 +88,50 @@ BOOL ReleaseMutex(HANDLE h) {
     }
     --held->depth;
     return TRUE;
+}
+
+HANDLE CreateEventA(void*, BOOL manualreset, BOOL signalled, const char*) {
+    const auto created = std::make_shared<event>();
+    created->manualreset = manualreset;
+    created->signalled = signalled;
+    return call("CreateEventA").add(created);
+}
+
+BOOL SetEvent(HANDLE h) {
+    call c("SetEvent");
+    const auto target = c.find<event>(h);
+    if (target) target->signalled = true;
+    return target != nullptr;
+}
+
+HANDLE CreateThread(void*, std::size_t, DWORD (*start)(void*), void* argument, DWORD, DWORD* id) {
+    call c("CreateThread");
+    const auto ended = std::make_shared<event>();
+    const HANDLE h = c.add(ended);
+    if (!h) return nullptr;
+    if (id) *id = static_cast<DWORD>(c->lasthandle);
+    std::thread([=] {
+        start(argument);
+        const machinelock m;
+        ended->signalled = true;
+    }).detach();
+    return h;
+}
+
+// Critical sections stay clear of the machine's lock, which would hide races from ThreadSanitizer.
+
+void InitializeCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex = new std::recursive_mutex;
+}
+
+void DeleteCriticalSection(CRITICAL_SECTION* section) {
+    delete section->mutex;
+}
+
+void EnterCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex->lock();
+}
+
+void LeaveCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex->unlock();
 }
