@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,25 @@ using texts = std::vector<std::string>;
 
 inline std::vector<unsigned char> bytes(const std::string& text) {
     return {text.begin(), text.end()};
+}
+
+// Bytes in which a lost, doubled or swapped stretch shows.
+inline std::vector<unsigned char> noise(std::size_t size) {
+    std::minstd_rand random;
+    std::vector<unsigned char> data(size);
+    for (unsigned char& byte : data) byte = static_cast<unsigned char>(random());
+    return data;
+}
+
+// Asks until `holds` says yes. False after a minute, which only a fault takes.
+template <class condition>
+bool eventually(condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // Collects the debug output of all threads while it lives. Like a real sink, it spoils the

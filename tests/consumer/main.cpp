@@ -1,7 +1,10 @@
 #include "debug.h"
 #include "escape.h"
+#include "serialport.h"
 
 int main() {
-    debugstdouton();
-    debugprintf("%hs\n", escape({'O', 'K', '\r'}, "", false).c_str());
+    serialport port;
+    std::vector<unsigned char> answer;
+    port.receive(answer, 0);
+    debugprintf("%hs\n", escape(answer, "", false).c_str());
 }

@@ -22,7 +22,8 @@ class Wine:
             os.environ,
             WINEPREFIX=str(self.prefix),
             WINEDEBUG="-all",
-            WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
+            # No installers, no desktop entries, and no debugger for a crash to wait in.
+            WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=",
         )
 
     def __enter__(self):
