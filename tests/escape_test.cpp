@@ -32,4 +32,22 @@ TEST(escape, breaks_the_line_behind_the_first_byte_after_a_line_end) {
     for (const auto& c : cases) EXPECT_EQ(escape(bytes(c.in), c.escapechars, true), c.out);
 }
 
+TEST(escapeline, takes_one_line_with_the_whole_run_of_its_line_ends) {
+    const struct {
+        std::string in, out;
+        unsigned consumed;
+    } cases[] = {
+        {"\r\n\r\nA", R"("\r\n\r\n")", 4},
+        {"a\rb\n", R"("a\r")", 2},
+        {"A\tB\"\\\0\x80Z\n"s, R"("A\tB\"\\",00,80,"Z\n")", 9},
+        {"open", R"("open")", 4},
+    };
+    for (const auto& c : cases) {
+        const auto data = bytes(c.in);
+        unsigned consumed = 0;
+        EXPECT_EQ(escapeline(data.data(), static_cast<unsigned>(data.size()), &consumed), c.out);
+        EXPECT_EQ(consumed, c.consumed);
+    }
+}
+
 }  // namespace

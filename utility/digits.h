@@ -15,12 +15,18 @@ inline char* writehex(char* to, std::uint32_t value, std::size_t digits) {
     return to + digits;
 }
 
-// Makes `out` longer by `length` characters and returns the first of them, to be overwritten.
-inline char* extend(std::string& out, std::size_t length) {
-    out.append(length, ' ');
-    return out.data() + out.size() - length;
+// Writes a little-endian unit of `size` bytes as one number, and returns its end.
+inline char* writeunit(char* to, const unsigned char* unit, std::size_t size) {
+    while (size-- > 0) to = writehex(to, unit[size], 2);
+    return to;
+}
+
+// Returns the first of the new blanks, so that digits can be written over them.
+inline char* appendblanks(std::string& out, std::size_t count) {
+    out.append(count, ' ');
+    return out.data() + out.size() - count;
 }
 
 inline void appendhex(std::string& out, std::uint32_t value, std::size_t digits) {
-    writehex(extend(out, digits), value, digits);
+    writehex(appendblanks(out, digits), value, digits);
 }

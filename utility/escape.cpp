@@ -1,5 +1,7 @@
 #include "escape.h"
 
+#include <algorithm>
+
 #include "digits.h"
 
 namespace {
@@ -53,4 +55,12 @@ std::string escape(const std::vector<unsigned char>& data, const std::string& es
     }
     if (inquotes) result += '"';
     return result;
+}
+
+std::string escapeline(const unsigned char* p, unsigned available, unsigned* consumed) {
+    const unsigned char* const end = p + available;
+    const unsigned char* const next =
+        std::find_if_not(std::find_if(p, end, islineend), end, islineend);
+    *consumed = static_cast<unsigned>(next - p);
+    return escape({p, next}, "\t\n\r", false);
 }

@@ -9,3 +9,7 @@
 // but one byte late: behind the first byte after the run.
 std::string escape(const std::vector<unsigned char>& data, const std::string& escapechars,
                    bool breaklines);
+
+// The first line of the `available` bytes at `p`, escaped with \t, \n and \r. The line includes the
+// whole run of CR and LF bytes that ends it; `consumed` receives its length.
+std::string escapeline(const unsigned char* p, unsigned available, unsigned* consumed);
