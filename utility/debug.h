@@ -60,6 +60,7 @@ constexpr std::uint32_t messagebox = 0x02;
 constexpr std::uint32_t callback = 0x04;
 constexpr std::uint32_t logfile = 0x08;
 constexpr std::uint32_t standardoutput = 0x10;
+constexpr std::uint32_t all = 0x1F;
 }  // namespace debugsink
 
 // The settings, as the functions above leave them.

@@ -75,6 +75,10 @@ BOOL GetVersionExA(OSVERSIONINFOA* version);  // 5.1, which is Windows XP
 HMODULE GetModuleHandleA(const char* name);
 FARPROC GetProcAddress(HMODULE library, const char* name);
 
+// The Windows run-time library's formatter, which writes no terminator when the text fills `limit`.
+// Unlike the real one, it gives up at a "%hs" text with a byte from 0x80 up.
+int _vsnwprintf(wchar_t* out, std::size_t limit, const wchar_t* fmt, va_list args);
+
 // Handles, threads and waiting
 
 constexpr DWORD INFINITE = 0xFFFFFFFF;

@@ -1,8 +1,9 @@
-// Errors, boxes, the clock, the version and loaded libraries.
+// Errors, boxes, the clock, the version, loaded libraries and wide formatting.
 #include <time.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "machine.h"
 
@@ -82,4 +83,11 @@ FARPROC GetProcAddress(HMODULE library, const char* name) {
     if (functions.count(name)) return functions.at(name);
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
+}
+
+int _vsnwprintf(wchar_t* out, std::size_t limit, const wchar_t* fmt, va_list args) {
+    std::wstring text(limit + 1, L'\0');  // vswprintf keeps the last place for a terminator
+    const int length = std::vswprintf(text.data(), text.size(), fmt, args);
+    text.copy(out, limit);
+    return length;
 }
