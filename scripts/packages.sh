@@ -4,7 +4,7 @@ demo_packages=(
     cmake ninja-build python3 googletest
     g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix wine wine64
 )
-test_packages=("${demo_packages[@]}" g++ clang-format libgtest-dev)
+test_packages=("${demo_packages[@]}" g++ clang-format libgtest-dev libbenchmark-dev)
 
 install_missing() {
     local package missing=() as_root=()
