@@ -136,12 +136,12 @@ DWORD serialport::readerloop() {
         const outcome result = runcall(port.get(), stop.get(), unused, [&](OVERLAPPED* overlapped) {
             return WaitCommEvent(port.get(), &events, overlapped);
         });
-        // An aborted wait is begun again: Wine aborts every idle one on a line without modem
-        // signals. If the cause was a lost device, the driver can say so by refusing the next.
         if (result == outcome::failed) {
             lasterrorprintf("WaitCommEvent");
             break;
         }
+        // An aborted wait is begun again: Wine aborts every idle one on a line without modem
+        // signals. If the cause was a lost device, the driver can say so by refusing the next.
         if (result == outcome::done && (events & EV_RXCHAR)) readavailable();
 
         // A driver whose device is gone may announce characters for ever and deliver none. The rest

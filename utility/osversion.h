@@ -7,6 +7,5 @@
 // The major version in the upper 16 bits and the minor one in the lower; 0 on failure.
 DWORD osversion();
 
-// The prefix of the log file's path: ".\\" on every version, null when the version is not to be
-// had.
+// The prefix of the log file's path: ".\\" on every version, null when osversion fails.
 const char* basedir();

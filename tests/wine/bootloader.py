@@ -13,7 +13,7 @@ Outcome = namedtuple("Outcome", "title text exit_code")
 
 
 class BootLoader:
-    """Plugged in for the length of a `with`. Its answers are made up; the tool reads none of them."""
+    """Plugged in for the length of a `with`. Its answers are made up; the tool ignores them."""
 
     def __init__(self, wine, silent=False, gone_after=None):
         self.heard = b""

@@ -11,8 +11,7 @@
 
 namespace {
 
-// runtests.py plugs the device in on '+', pulls it out on '-', and repeats the order when it is
-// done.
+// runtests.py plugs the device in on '+', pulls it out on '-', and then repeats the order.
 void movecable(char order) {
     const ownedhandle cable(CreateFileA("\\\\.\\CABLE", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                         OPEN_EXISTING, 0, nullptr));
