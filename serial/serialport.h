@@ -41,6 +41,7 @@ public:
     // The reader collects in pieces of up to 256 bytes, and a shorter piece takes 200 ms. A piece
     // that does not fit into the 32768 bytes of room is dropped whole, counted and not reported.
     // Once waiting for the device fails, as when the cable is pulled, nothing more is collected.
+    // A wait that the driver begins and then aborts is no such failure; the reader waits again.
     bool receive(std::vector<unsigned char>& data, DWORD timeout_ms);
 
     // Both block until every byte is written. False when a write fails, or when the device takes

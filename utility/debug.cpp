@@ -63,8 +63,9 @@ std::string vdebugformat(const char* fmt, va_list args) {
 void debugoutput(const char* text) {
     if (debugflags & debugsink::debugger) writetodebugger(text);
     if (debugflags & debugsink::messagebox) MessageBoxA(nullptr, text, "debug", MB_OK);
-    if ((debugflags & debugsink::callback) && debugcallbackobject)
+    if ((debugflags & debugsink::callback) && debugcallbackobject) {
         debugcallbackobject->output(text);
+    }
     if (debugflags & debugsink::standardoutput) std::fputs(text, stdout);
     if (debugflags & debugsink::logfile) appendtolog(text);
 }

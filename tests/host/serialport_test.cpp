@@ -173,6 +173,14 @@ TEST_F(scriptedport, the_reader_reports_a_failed_wait_once_and_a_new_open_brings
     EXPECT_EQ(sink.take(), texts{report("WaitCommEvent")});
 }
 
+TEST_F(scriptedport, a_wait_refused_outright_is_a_failure_even_with_the_code_of_an_abort) {
+    sim.fail("WaitCommEvent", {0, 1, ERROR_OPERATION_ABORTED});
+    ASSERT_TRUE(port.open("device"));
+    ASSERT_TRUE(reaches("WaitCommEvent"));
+    port.close();
+    EXPECT_EQ(sink.take(), texts{"ERROR: WaitCommEvent - Error 995.\r\n\n"});
+}
+
 TEST_F(scriptedport, a_pulled_cable_ends_a_waiting_reader) {
     ASSERT_TRUE(port.open("device"));
     ASSERT_TRUE(reaches("WaitCommEvent"));
